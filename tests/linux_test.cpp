@@ -21,4 +21,20 @@ TEST(Linux, FileSizeLimitChangesNoStatus) {
       (Outcome{2, "", PanicLine("3e+09").substr(0, kShortFileSize)}));
 }
 
+TEST(Linux, PrintLineTellsOfAShortWrite) {
+  Child child = Probe("print", "a longer label");
+  child.out = Sink::kShortFile;
+  child.err = Sink::kPacketPipe;
+  EXPECT_EQ(RunChild(child), (Outcome{0, "a longer l", "10 failed|"}));
+}
+
+// A retry leaves no mark on the sink, but the kernel adds a child's writes to its parent's count.
+TEST(Linux, ShortAndFailedWritesAreNotRepeated) {
+  const Outcome outcome =
+      RunChild({.command = {"sh", "-c", R"("$0"; grep syscw /proc/$$/io >&2)", PathOf(kProgram)},
+                .out = Sink::kShortFile,
+                .err = Sink::kPacketPipe});
+  EXPECT_EQ(outcome.err, "syscw: 2\n|");
+}
+
 }  // namespace

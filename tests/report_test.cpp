@@ -23,6 +23,11 @@ TEST(FaultReport, FollowsTheLineAlreadyWrittenAndTracesTheCalls) {
   EXPECT_THAT(calls, ElementsAre("platform::RaiseFault", "IntFromFloat64", "program::main"));
 }
 
+TEST(FaultReport, OnTheFirstValueLeavesStandardOutputEmpty) {
+  EXPECT_EQ(RunChild({CommandFor("tests/faulting-first"), {{"INT_FROM_FLOAT64_TRACE", "0"}}}),
+            (Outcome{2, "", PanicLine("3e+09")}));
+}
+
 TEST(FaultReport, OnlyTheSettingZeroTurnsTheTraceOff) {
   const auto report_at = [](const char* level) {
     return RunChild({CommandFor(kFaulting), {{"INT_FROM_FLOAT64_TRACE", level}}});

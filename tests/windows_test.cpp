@@ -22,17 +22,22 @@ TEST(Windows, TraceIsTheSameWhereverTheExecutableIsLoaded) {
   EXPECT_EQ(RunChild({CommandFor("tests/faulting-relocated")}), RunChild({CommandFor(kFaulting)}));
 }
 
+std::string PathForCmd(const std::string& executable) {
+  std::string path = PathOf(executable);
+  std::replace(path.begin(), path.end(), '/', '\\');
+  return path;
+}
+
 // Under a terminal Wine makes a console in code page 437, which has no Cyrillic.
 TEST(Windows, ConsoleShowsCyrillicAndKeepsItsCodePage) {
-  std::string path = PathOf(kFaulting);
-  std::replace(path.begin(), path.end(), '/', '\\');
-  const Outcome outcome = RunChild({.command = {"wine", "cmd", "/c", "call", path, "&", "chcp"},
+  const Outcome outcome = RunChild({.command = {"wine", "cmd", "/c", "call", PathForCmd(kFaulting),
+                                                "&", "call", PathForCmd("tests/code-pages")},
                                     .environment = {{"LC_ALL", "C.UTF-8"}},
                                     .err = Sink::kTerminal});
   for (const char* word : {"выходит", "за", "пределы", "диапазона"}) {
     EXPECT_THAT(outcome.err, HasSubstr(word));
   }
-  EXPECT_THAT(outcome.out, HasSubstr("code page: 437"));
+  EXPECT_THAT(outcome.out, HasSubstr("code pages 437 437"));
 }
 
 }  // namespace
