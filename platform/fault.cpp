@@ -7,6 +7,7 @@
 namespace platform {
 namespace {
 
+// Only this much is shared, so that a trace starts at the raise and not in a helper.
 void WriteFirstLine(std::string_view prefix, std::string_view message) {
   os::WriteError(prefix);
   os::WriteError(message);

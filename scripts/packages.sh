@@ -14,7 +14,7 @@ install_missing() {
 
   echo "Installing: ${missing[*]}"
   ((EUID == 0)) || as_root=(sudo)
-  if [[ ${missing[*]} == *:i386* ]]; then
+  if [[ ${missing[*]} == *:i386* && $(dpkg --print-foreign-architectures) != *i386* ]]; then
     echo "Enabling the i386 architecture in dpkg"
     "${as_root[@]}" dpkg --add-architecture i386
   fi
